@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test.  ./test.sh [--sanitize]
 set -uo pipefail
 source "$(dirname "$0")/cmake/setup.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's only view: large countdown or clock texts, redrawn ten times a second.
 #include <QBasicTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the clock ships with, painted rather than stored.
 #include <QIcon>
