@@ -202,11 +202,15 @@ TEST_F(DavSync, RefusedPasswordsAndMissingServersKeepNothing)
     EXPECT_EQ(Run({"--accounts"}).out, "");
     // Bad arguments: one line, exit 2, nothing written.
     for (std::vector<std::string> bad : {std::vector<std::string>{"--add-account", server.Url(), "--user", "ann", "--password-stdin"},
-                                         {"--remove-account", "9"}, {"--sync", "--user", "ann"}, {"--accounts", "x.kfd"}}) {
+                                         {"--remove-account", "9"}, {"--sync", "--user", "ann"}, {"--accounts", "x.kfd"},
+                                         // The password in the address would be kept with the account.
+                                         {"--add-account", "http://ann:secret@127.0.0.1:" + std::to_string(server.port) + "/",
+                                          "--user", "ann"}}) {
         runprogram::Result r = Run(bad);
         EXPECT_EQ(r.status, 2) << bad[0];
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+    EXPECT_EQ(Run({"--accounts"}).out, "");
 
     server.PutCard("/ann/contacts/ann.vcf", kAnn);
     ASSERT_EQ(AddAccount().status, 0);
