@@ -57,11 +57,11 @@ protected:
         DialogTest::TearDown();
     }
     // The account as a user types it into Add Account, then OK.
-    void AddInDialog(const std::string& password)
+    void AddInDialog(const std::string& password, const std::string& address = "")
     {
-        WhenModal<CAccountsDlg>([this, password](CAccountsDlg* d) {
-            WhenModal<CAccountEditDlg>([this, password](CAccountEditDlg* e) {
-                TypeInto(e->m_ctlServer, QString::fromStdString(server.Url()));
+        WhenModal<CAccountsDlg>([this, password, address](CAccountsDlg* d) {
+            WhenModal<CAccountEditDlg>([this, password, address](CAccountEditDlg* e) {
+                TypeInto(e->m_ctlServer, QString::fromStdString(address.empty() ? server.Url() : address));
                 TypeInto(e->m_ctlUser, "ann");
                 TypeInto(e->m_ctlPassword, QString::fromStdString(password));
                 e->m_btnOk->click();
@@ -90,6 +90,14 @@ TEST_F(AccountsDialog, AnAccountAddedInTheDialogSyncsTheList)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("refused"), std::string::npos) << messages[0];
     EXPECT_TRUE(secrets.values.empty());
+
+    // A password in the address would be kept in the settings with it.
+    messages.clear();
+    AddInDialog("", "http://ann:secret@127.0.0.1:" + std::to_string(server.port) + "/");
+    EXPECT_EQ(listed, "");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("password out of"), std::string::npos) << messages[0];
+    for (const auto& kv : store.values) EXPECT_EQ(kv.second.find("secret"), std::string::npos) << kv.first.second;
 
     messages.clear();
     AddInDialog("secret");

@@ -115,7 +115,11 @@ TEST_F(DavSync, ChangesOnTheServerReachTheListAndTheCalendarOnce)
     EXPECT_EQ(list[0].month, 2);
     std::vector<std::string> events = Events();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(server.Curl("GET", "/ann/birthdays/" + events[0]).find("DTSTART;VALUE=DATE:19510213"), std::string::npos);
+    const std::string event = server.Curl("GET", "/ann/birthdays/" + events[0]);
+    EXPECT_NE(event.find("DTSTART;VALUE=DATE:19510213"), std::string::npos);
+    // The reminders (on by default: 7, 1 and 0 days at 09:00) go along for the phone.
+    EXPECT_NE(event.find("TRIGGER:-P6DT15H"), std::string::npos) << event;
+    EXPECT_NE(event.find("TRIGGER:PT9H"), std::string::npos) << event;
 
     // The account made again (its published state lost): the same resources, no copies.
     ASSERT_EQ(Run({"--remove-account", "1"}).status, 0);
@@ -198,11 +202,15 @@ TEST_F(DavSync, RefusedPasswordsAndMissingServersKeepNothing)
     EXPECT_EQ(Run({"--accounts"}).out, "");
     // Bad arguments: one line, exit 2, nothing written.
     for (std::vector<std::string> bad : {std::vector<std::string>{"--add-account", server.Url(), "--user", "ann", "--password-stdin"},
-                                         {"--remove-account", "9"}, {"--sync", "--user", "ann"}, {"--accounts", "x.kfd"}}) {
+                                         {"--remove-account", "9"}, {"--sync", "--user", "ann"}, {"--accounts", "x.kfd"},
+                                         // The password in the address would be kept with the account.
+                                         {"--add-account", "http://ann:secret@127.0.0.1:" + std::to_string(server.port) + "/",
+                                          "--user", "ann"}}) {
         runprogram::Result r = Run(bad);
         EXPECT_EQ(r.status, 2) << bad[0];
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+    EXPECT_EQ(Run({"--accounts"}).out, "");
 
     server.PutCard("/ann/contacts/ann.vcf", kAnn);
     ASSERT_EQ(AddAccount().status, 0);
